@@ -1,0 +1,12 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <memory>
+
+/** Reads a block that juce::AudioProcessor::copyXmlToBinary wrote, or returns nullptr.
+
+    It stands in for getXmlFromBinary, which trusts its input: JUCE's parser recurses without limit and steps over
+    the end of a broken text, so a damaged project would end the host.
+*/
+std::unique_ptr<juce::XmlElement> parseStateBlock (const void* data, int sizeInBytes);
