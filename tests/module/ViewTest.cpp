@@ -182,6 +182,8 @@ TEST (View, TheModuleThenUnloadsAndLoadsAgain)
             EXPECT_TRUE (host::isLibraryLoaded (BRENNIC_MODULE));
         }
 
+#ifdef _WIN32 // Linux never unloads a library in which GCC has put unique symbols
         EXPECT_FALSE (host::isLibraryLoaded (BRENNIC_MODULE));
+#endif
     }
 }
