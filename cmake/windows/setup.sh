@@ -15,7 +15,8 @@ cross_install() {
 
     cmake -S "$1" -B "$build" -G Ninja --toolchain "$cross/Toolchain.cmake" -Wno-dev --log-level=ERROR \
         -DCMAKE_BUILD_TYPE=Release "-DCMAKE_INSTALL_PREFIX=$2" "${@:3}"
-    cmake --build "$build" --target install
+    cmake --build "$build"
+    cmake --install "$build" >/dev/null
 }
 
 # Debian 12's mingw-w64 is too old for JUCE's Direct2D code, so its headers come from Debian 13. With them go
@@ -49,9 +50,9 @@ make_sysroot() {
 }
 
 set_up_windows() {
-    # Under Wine a window paints only once without OpenGL, and shows no text without this typeface.
+    # Under Wine a window paints only once without OpenGL.
     install_packages clang-19 lld-19 llvm-19 g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest \
-        wine wine64 libgl1 libgl1-mesa-dri ttf-bitstream-vera
+        wine wine64 libgl1 libgl1-mesa-dri fonts-liberation
 
     prepare "$deps/windows-juce" patch_juce_for_mingw "$deps/juce/.stamp" "$cross"/patches/*.patch
     prepare "$deps/windows-sysroot" make_sysroot "$cross/Toolchain.cmake"
@@ -66,6 +67,9 @@ with_wine() (
     trap 'wineserver --kill; wineserver --wait' EXIT
     wineserver --persistent
     wine wineboot </dev/null >"$deps/wine.log" 2>&1
+
+    # Windows draws Helvetica as Arial. Wine 8's DirectWrite crashes in the search for a substitute, so name one.
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Helvetica /d 'Liberation Sans' /f >>"$deps/wine.log" 2>&1
 
     "$@"
 )
