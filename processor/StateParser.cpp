@@ -19,21 +19,23 @@ struct Scanner
     {
         openingTag,
         closingTag,
-        emptyElement,
-        content,
+        leaf,
+        instruction,
+        comment,
+        text,
         irregular
     };
 
     Token next()
     {
         if (skip ("<!--"))
-            return skipPast ("-->") ? Token::content : Token::irregular;
+            return skipPast ("-->") ? Token::comment : Token::irregular;
 
         if (skip ("<![CDATA["))
-            return skipPast ("]]>") ? Token::content : Token::irregular;
+            return skipPast ("]]>") ? Token::leaf : Token::irregular;
 
         if (skip ("<?"))
-            return skipPast ("?>") ? Token::content : Token::irregular;
+            return skipPast ("?>") ? Token::instruction : Token::irregular;
 
         if (skip ("</"))
             return skipPast (">") ? Token::closingTag : Token::irregular;
@@ -41,7 +43,7 @@ struct Scanner
         if (skip ("<"))
             return skipAnyOf (nameCharacters) ? restOfTag() : Token::irregular;
 
-        return skipTextUpTo ('<') ? Token::content : Token::irregular;
+        return skipTextUpTo ('<') ? Token::text : Token::irregular;
     }
 
     Token restOfTag()
@@ -51,7 +53,7 @@ struct Scanner
             skipAnyOf (whitespace);
 
             if (skip ("/>"))
-                return Token::emptyElement;
+                return Token::leaf;
 
             if (skip (">"))
                 return Token::openingTag;
@@ -101,28 +103,58 @@ struct Scanner
     std::string_view rest;
 };
 
-/** False for a document that nests too deeply or has a DTD, whose entities can refer to themselves. */
-bool isSafeToParse (std::string_view text)
+/** The parser forgives much, in ways of its own, so in irregular markup any bracket might open anything. */
+bool isHarmlessHoweverRead (std::string_view markup, std::ptrdiff_t depth)
 {
-    Scanner scanner { text };
+    // It reads an entity that begins with a bracket as a document of its own, and can step over the end of that.
+    const auto lacks = [markup] (const char* part) { return markup.find (part) == std::string_view::npos; };
+
+    return ! markup.starts_with ("<!DOCTYPE") && lacks ("<?") && lacks ("&<")
+           && depth + std::count (markup.begin(), markup.end(), '<') <= maxDepth;
+}
+
+/** False for what the parser would not return from: nesting that is too deep; a DTD, whose entities can refer to
+    themselves; and text behind an instruction inside an element, at which it loops for ever. */
+bool isSafeToParse (std::string_view document)
+{
+    using Token = Scanner::Token;
+
+    Scanner scanner { document };
+    auto behindInstruction = false;
 
     for (std::ptrdiff_t depth = 0; depth <= maxDepth;)
     {
+        scanner.skipAnyOf (Scanner::whitespace);
         const auto rest = scanner.rest;
-        const auto token = scanner.next();
 
-        // The parser forgives much, in ways of its own, so from here on any bracket might open an element.
-        if (token == Scanner::Token::irregular)
-            return ! rest.starts_with ("<!DOCTYPE") && depth + std::count (rest.begin(), rest.end(), '<') <= maxDepth;
+        switch (const auto token = scanner.next())
+        {
+            case Token::irregular:
+                return ! behindInstruction && isHarmlessHoweverRead (rest, depth);
 
-        if (token == Scanner::Token::openingTag)
-            ++depth;
-        else if (token == Scanner::Token::closingTag)
-            --depth;
+            case Token::instruction:
+                behindInstruction = depth > 0;
+                break;
 
-        // Nothing after the root element is read.
-        if (token != Scanner::Token::content && depth <= 0)
-            return true;
+            case Token::comment:
+                break;
+
+            case Token::text:
+                if (behindInstruction)
+                    return false;
+
+                break;
+
+            case Token::openingTag:
+            case Token::closingTag:
+            case Token::leaf:
+                behindInstruction = false;
+                depth += (token == Token::openingTag) - (token == Token::closingTag);
+
+                // Nothing after the root element is read.
+                if (depth <= 0)
+                    return true;
+        }
     }
 
     return false;

@@ -6,7 +6,7 @@
 
 /** Reads a block that juce::AudioProcessor::copyXmlToBinary wrote, or returns nullptr.
 
-    It stands in for getXmlFromBinary, which trusts its input: JUCE's parser recurses without limit and steps over
-    the end of a broken text, so a damaged project would end the host.
+    It stands in for getXmlFromBinary, which trusts its input: JUCE's parser recurses without limit, can loop for
+    ever and steps over the end of a broken text, so a damaged project would end the host.
 */
 std::unique_ptr<juce::XmlElement> parseStateBlock (const void* data, int sizeInBytes);

@@ -111,6 +111,7 @@ TEST (State, UnusualButReadableBlocksRestore)
         { "markup in a comment", stateBlock ("<!-- <!DOCTYPE a> " + brackets + " -->" + document (gain)) },
         { "markup in CDATA", stateBlock (document ("<![CDATA[" + brackets + "]]>" + gain)) },
         { "markup in a value", stateBlock (document (param ("note", "<!DOCTYPE a>" + brackets) + gain)) },
+        { "an instruction", stateBlock (document ("<?a?> <!-- --> <b/>text" + gain)) },
         { "sloppy markup", stateBlock (document ("< a b=c>" + gain)) },
         { "Latin-1", stateBlock (document (param ("caf\xe9", "1") + gain)) },
         { "impossible binary size", stateBlock (document ("<a base64:b='-1.'/>" + gain)) },
@@ -142,7 +143,10 @@ TEST (State, UnreadableBlocksChangeNothing)
         { "another root", stateBlock ("<Other>" + gain + "</Other>") },
         { "open declaration", stateBlock ("<?xml " + xml) },
         { "ends in an entity", stateBlock ("<Parameters>" + gain + "&#x") },
+        { "markup as an entity", stateBlock (document (gain + "&<a>text&#x3c;")) },
         { "broken UTF-8", stateBlock ("<Parameters>" + gain + "<a></" + std::string (5000, '\xf1') + ">") },
+        { "text behind an instruction", stateBlock (document (gain + "<?a?> <!-- --> text")) },
+        { "the same in sloppy markup", stateBlock (document (gain + "< a><?a?>text</a>")) },
         { "recursive entity", stateBlock ("<!DOCTYPE a [ <!ENTITY e \"<a>&e;</a>\"> ]>" + document (gain + "&e;")) },
         { "DTD behind a comment", stateBlock ("<?xml?> <!-- & --> <!DOCTYPE a>" + xml) },
         { "nested", stateBlock (document (gain + repeated ("<a>", 200000) + repeated ("</a>", 200000))) },
@@ -164,8 +168,9 @@ TEST (State, UnreadableBlocksChangeNothing)
 
 TEST (State, MangledBlocksDoNoHarm)
 {
-    const std::string splinters[] { "nan", "inf", "1e999", "-",  "<a>",  "</a>", "/>",         "\"",      "&",
-                                    "&#x", ";",   "<!--",  "<?", "\xf0", "\0"s,  "<!DOCTYPE ", "base64:", "-1." };
+    const std::string splinters[] { "nan",  "inf", "1e999",      "-",       "<a>",  "</a>", "/>",
+                                    "\"",   "&",   "&#x",        ";",       "<!--", "<?",   "<?a?>",
+                                    "\xf0", "\0"s, "<!DOCTYPE ", "base64:", "-1." };
     std::mt19937 random (2026);
     Instance instance (savedSettings);
     auto restored = 0;
