@@ -194,7 +194,7 @@ float BrennicAudioProcessor::runStage (const Block& block, const Coefficients& c
             prevInput = shaped;
             prevOutput = blocked;
 
-            // With a coefficient of 1 this filters nothing, but its rounding reaches the output.
+            // With a coefficient of 1 this filters nothing, but its rounding can reach the output.
             const auto smoothed = (blocked - smooth) + smooth;
             smooth = (smoothed + denormalGuard) - denormalGuard;
 
