@@ -23,6 +23,15 @@ std::string param (const std::string& id, const std::string& value)
 {
     return "<PARAM id=\"" + id + "\" value=\"" + value + "\"/>";
 }
+
+std::string paddedTo (size_t length, std::string text)
+{
+    text.resize (length, ' ');
+    return text;
+}
+
+const std::string declaration = R"(<?xml version="1.0" encoding="UTF-8"?>)";
+const std::string overlongBracket = "\xc0\xbc";
 } // namespace
 
 TEST (State, IsSavedInTheBytesThatProjectsHold)
@@ -100,18 +109,24 @@ TEST (State, WhatALaterVersionAddsIsSavedAgain)
 TEST (State, UnusualButReadableBlocksRestore)
 {
     const auto gain = param ("gain", "70");
-    const auto brackets = repeated ("<a>", 5000);
+    const auto xml = document (gain);
 
     const std::pair<const char*, std::string> cases[] {
         { "root in lower case", stateBlock ("<parameters>" + gain + "</parameters>") },
-        { "length overstated", "VC2!" + littleEndian (0x7fffffff, 4) + document (gain) },
-        { "anything after the root", stateBlock (document (gain) + "<!DOCTYPE a>\xff" + brackets) },
-        { "many siblings", stateBlock (document (repeated ("<a b='&lt;'>text</a>\n<c/>", 5000) + gain)) },
-        { "some nesting", stateBlock (document (repeated ("<a>", 500) + repeated ("</a>", 500) + gain)) },
-        { "markup in a comment", stateBlock ("<!-- <!DOCTYPE a> " + brackets + " -->" + document (gain)) },
-        { "markup in CDATA", stateBlock (document ("<![CDATA[" + brackets + "]]>" + gain)) },
-        { "markup in a value", stateBlock (document (param ("note", "<!DOCTYPE a>" + brackets) + gain)) },
-        { "an instruction", stateBlock (document ("<?a?> <!-- --> <b/>text" + gain)) },
+        { "length overstated", "VC2!" + littleEndian (0x7fffffff, 4) + xml },
+        { "32 KB", stateBlock (paddedTo (32768, xml)) },
+        { "more behind a zero byte", stateBlock (paddedTo (40000, xml + '\0' + "<?")) },
+        { "more behind the stated length", "VC2!" + littleEndian (xml.size(), 4) + paddedTo (40000, xml + "<?") },
+        { "512 brackets", stateBlock (declaration + document (repeated ("<a/>", 509) + gain)) },
+        { "the deepest nesting", stateBlock ("<Parameters>" + gain + repeated ("<a>", 509) + "</") },
+        { "space before the declaration", stateBlock ("\n " + declaration + xml) },
+        { "spaces around =", stateBlock (document ("<PARAM id = 'gain' value = '70'/>")) },
+        { "junk after the root", stateBlock (xml + "<!a>&\xff<a><a>") },
+        { "many siblings", stateBlock (document (repeated ("<a b='&lt;'>text</a>\n<c/>", 150) + gain)) },
+        { "some nesting", stateBlock (document (repeated ("<a>", 250) + repeated ("</a>", 250) + gain)) },
+        { "markup in a comment", stateBlock ("<!-- <a><a> -->" + xml) },
+        { "markup in CDATA", stateBlock (document ("<![CDATA[<a><a>]]>" + gain)) },
+        { "markup in a value", stateBlock (document (param ("note", "<a><a>") + gain)) },
         { "sloppy markup", stateBlock (document ("< a b=c>" + gain)) },
         { "Latin-1", stateBlock (document (param ("caf\xe9", "1") + gain)) },
         { "impossible binary size", stateBlock (document ("<a base64:b='-1.'/>" + gain)) },
@@ -130,6 +145,7 @@ TEST (State, UnreadableBlocksChangeNothing)
 {
     const auto gain = param ("gain", "70");
     const auto xml = document (gain);
+    const auto brackets = repeated ("<a>", 5000);
     const auto nested = [&] (const std::string& level)
     { return stateBlock (document (gain + repeated (level, 200000))); };
 
@@ -154,7 +170,22 @@ TEST (State, UnreadableBlocksChangeNothing)
         { "nested, closed in comments", nested ("<a><!-- > </a> -->") },
         { "nested, closed in entities", nested ("<a>&</a>;") },
         { "nested behind a stray quote", stateBlock (document ("<a '" + repeated ("<a>", 200000) + "'/>")) },
-        { "nested in overlong UTF-8", nested ("\xc0\xbc"s + "a>") },
+        { "nested in overlong UTF-8", nested (overlongBracket + "a>") },
+        { "32 KB and a byte", stateBlock (paddedTo (32769, xml)) },
+        { "513 brackets", stateBlock (declaration + document (repeated ("<a/>", 510) + gain)) },
+        { "513 with an overlong one", stateBlock (document (repeated ("<a/>", 509) + overlongBracket + "a/>" + gain)) },
+        { "too much after the root", stateBlock (xml + "<!DOCTYPE a>\xff" + brackets) },
+        { "too many siblings", stateBlock (document (repeated ("<a b='&lt;'>text</a>\n<c/>", 5000) + gain)) },
+        { "too much nesting", stateBlock (document (repeated ("<a>", 500) + repeated ("</a>", 500) + gain)) },
+        { "too much in a comment", stateBlock ("<!-- <!DOCTYPE a> " + brackets + " -->" + xml) },
+        { "too much in CDATA", stateBlock (document ("<![CDATA[" + brackets + "]]>" + gain)) },
+        { "too much in a value", stateBlock (document (param ("note", "<!DOCTYPE a>" + brackets) + gain)) },
+        { "an instruction", stateBlock (document ("<?a?> <!-- --> <b/>text" + gain)) },
+        { "an entity with a bracket", stateBlock (declaration + document (gain + "&<a/>;")) },
+        { "slow: attributes", stateBlock (document (gain + "<a" + repeated (" b='1'", 170000) + "/>")) },
+        { "slow: NaNs", stateBlock (document ("<PARAM id='gain'" + repeated (" value='nan'", 80000) + "/>")) },
+        { "slow: ampersands", stateBlock (document (gain + param ("note", repeated ("&", 1000000)))) },
+        { "slow: ampersands in text", stateBlock (document (repeated ("&", 1000000) + " " + gain)) },
     };
 
     Instance instance (savedSettings);
